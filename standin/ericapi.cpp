@@ -64,6 +64,13 @@ std::optional<string>* PufferFinden(EricPuffer puffer) {
   return nullptr;
 }
 
+// Records a call on a buffer. Null if it is refused; a stale handle is noticed even then.
+std::optional<string>* PufferAufrufen(const char* name, EricPuffer puffer) {
+  const bool bereit = Aufzeichnen(name, puffer);
+  auto* inhalt = bereit || puffer ? PufferFinden(puffer) : nullptr;
+  return bereit ? inhalt : nullptr;
+}
+
 void ZertifikatPruefen(EricZertifikat zertifikat) {
   if (!zustand.zertifikate.contains(zertifikat)) Beanstanden("the certificate is not open");
 }
@@ -77,6 +84,8 @@ int Antworten(Antwort antwort = {}, std::initializer_list<EricPuffer> ausgaben =
   antwort.texte.resize(ausgaben.size());
   auto text = antwort.texte.begin();
   for (const EricPuffer ausgabe : ausgaben) {
+    // Even a short text goes on the heap, where the sanitizer sees a read after its release.
+    text->reserve(sizeof(string));
     if (auto* puffer = PufferFinden(ausgabe)) *puffer = std::move(*text);
     ++text;
   }
@@ -148,8 +157,9 @@ int ERIC_AUFRUF EricGetHandleToCertificate(EricZertifikat* zertifikat, std::uint
 
 int ERIC_AUFRUF EricCloseHandleToCertificate(EricZertifikat zertifikat) {
   const Besuch besuch;
-  if (!Aufzeichnen(__func__, zertifikat)) return standin::NichtInitialisiert;
+  const bool bereit = Aufzeichnen(__func__, zertifikat);
   if (zertifikat != 0) ZertifikatPruefen(zertifikat);
+  if (!bereit) return standin::NichtInitialisiert;
   zustand.zertifikate.erase(zertifikat);
   return Antworten();
 }
@@ -239,21 +249,18 @@ EricPuffer ERIC_AUFRUF EricRueckgabepufferErzeugen() {
 
 const char* ERIC_AUFRUF EricRueckgabepufferInhalt(EricPuffer puffer) {
   const Besuch besuch;
-  if (!Aufzeichnen(__func__, puffer)) return nullptr;
-  const auto* inhalt = PufferFinden(puffer);
+  const auto* inhalt = PufferAufrufen(__func__, puffer);
   return inhalt && Antworten() == EricOk ? (*inhalt)->c_str() : nullptr;
 }
 
 std::uint32_t ERIC_AUFRUF EricRueckgabepufferLaenge(EricPuffer puffer) {
   const Besuch besuch;
-  if (!Aufzeichnen(__func__, puffer)) return 0;
-  const auto* inhalt = PufferFinden(puffer);
-  return inhalt ? static_cast<std::uint32_t>((*inhalt)->size()) : 0;
+  const auto* inhalt = PufferAufrufen(__func__, puffer);
+  return inhalt ? static_cast<std::uint32_t>(Antworten({static_cast<int>((*inhalt)->size())})) : 0;
 }
 
 int ERIC_AUFRUF EricRueckgabepufferFreigeben(EricPuffer puffer) {
   const Besuch besuch;
-  if (!Aufzeichnen(__func__, puffer)) return standin::NichtInitialisiert;
-  if (auto* inhalt = PufferFinden(puffer)) inhalt->reset();
-  return Antworten();
+  if (auto* inhalt = PufferAufrufen(__func__, puffer)) inhalt->reset();
+  return zustand.initialisiert ? Antworten() : standin::NichtInitialisiert;
 }

@@ -29,7 +29,8 @@ inline std::string GeheimnisBenennen(const char* geheimnis) {
   return std::to_string(reinterpret_cast<std::uintptr_t>(geheimnis));
 }
 
-// What a function answers. One that returns a pointer returns null for a code other than 0.
+// What a function answers. One that returns a pointer returns null for a code other than 0, and
+// EricRueckgabepufferLaenge returns the code as the length.
 struct Antwort {
   int code = 0;
   std::vector<std::string> texte = {};  // for the function's output buffers, in order

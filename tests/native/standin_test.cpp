@@ -19,11 +19,14 @@ TEST_F(Standin, NoticesLeaksAndUseAfterRelease) {
   }
   const Kryptoblock krypto{.zertifikat = handle};
   EricGetPublicKey(&krypto, puffer);
-  EXPECT_THAT(eric.MaengelErmitteln(),
-              ElementsAre("EricRueckgabepufferFreigeben: P1 is not open",
-                          "EricCloseHandleToCertificate: the certificate is not open",
-                          "EricGetPublicKey: the certificate is not open",
-                          "EricGetPublicKey: P1 is not open"));
+  korvex::ERiCBeenden();
+  EricRueckgabepufferInhalt(puffer);
+  EXPECT_THAT(
+      eric.MaengelErmitteln(),
+      ElementsAre("EricRueckgabepufferFreigeben: P1 is not open",
+                  "EricCloseHandleToCertificate: the certificate is not open",
+                  "EricGetPublicKey: the certificate is not open",
+                  "EricGetPublicKey: P1 is not open", "EricRueckgabepufferInhalt: P1 is not open"));
   eric.verstoesse.clear();
 }
 

@@ -67,7 +67,8 @@ TEST_F(Steuernummer, APositiveCodeWritesTheMessageAlone) {
 }
 
 TEST_F(Steuernummer, ANegativeCodeFailsWithoutAMessage) {
-  eric.vorgaben["EricMakeElsterStnr"] = {-3, {"123"}};
+  eric.vorgaben["EricMakeElsterStnr"] = {-3, {"12345"}};
+  eric.vorgaben["EricRueckgabepufferLaenge"] = {3};
   EXPECT_EQ(Ermitteln("2"), 0);
   EXPECT_EQ(nummer.Geschrieben(), "123");
   EXPECT_EQ(meldung.Geschrieben(), "");
