@@ -60,7 +60,7 @@ enum Ordinaltabelle {
 #define ELSTER_FEHLER_SPEICHER 31417001        /* memory ran out */
 #define ELSTER_FEHLER_ZERTIFIKATSPFAD 31417002 /* the keystore path exceeds 999 characters */
 #define ELSTER_FEHLER_MELDEJAHR 31417003       /* a UStVA's "Meldejahr" is no number */
-#define ELSTER_FEHLER_ZMZEILE 31417004         /* the data text ends in "ZMZeile"; no message */
+#define ELSTER_FEHLER_ZMZEILE 31417004         /* the last line is a bare "ZMZeile"; no message */
 #define ELSTER_FEHLER_INTERN 31417005          /* any other failure inside Korvex */
 
 /* 0 is not set; every other value is set. */
@@ -92,18 +92,23 @@ ElsterWahrheit ELSTER_AUFRUF ProxyKonfigurierenMitAuthSchema(uint32_t wert1, uin
  *   datentext           lines of key, colon, value and CR LF
  *   arbeitsverzeichnis  receives "Daten.xml" and "ElsterPrint_1.pdf"
  *   zertifikatspfad     if empty, ERiC is given the working directory instead, and the message
- *                       asks for a certificate whatever ERiC answers */
+ *                       asks for a certificate whatever ERiC answers
+ *   pin                 the certificate's PIN */
 int32_t ELSTER_AUFRUF XMLErzeugenUndVersenden(ElsterFlag ohneAnzeige, ElsterFlag testfall,
                                               char* meldung, const char* datentext,
                                               const char* arbeitsverzeichnis,
                                               const char* zertifikatspfad, const char* pin);
 
 /* Export 6. Sends a finished ELSTER document and leaves ERiC running. Returns a result code.
+ *   verfahren            ERiC's name of the procedure, such as "ElsterAnmeldung"
+ *   datenart             its data type, such as "UStVA"
+ *   datenartVersion      that type's version, such as "UStVA_2026"
+ *   produktversion       the host's version
  *   meldung              ELSTER_MELDUNG_BYTES; untouched after a success
  *   dokument             UTF-8, without TransferHeader; sent as it is
  *   zertifikatspfad      if empty, ERiC is given the working directory instead
  *   datenXmlGeschrieben  may be null; set to 1 once "Daten.xml" is written whole, never cleared
- * The two flags and the working directory are those of export 5. */
+ * The two flags, the working directory and the PIN are those of export 5. */
 int32_t ELSTER_AUFRUF ElsterXMLVersenden(const char* verfahren, const char* datenart,
                                          const char* datenartVersion, const char* produktversion,
                                          ElsterFlag ohneAnzeige, ElsterFlag testfall, char* meldung,
@@ -133,10 +138,11 @@ ElsterWahrheit ELSTER_AUFRUF ElsterSteuernummerErmitteln(const char* land, const
 
 /* Export 9. Wraps an XBRL document in an ELSTER envelope, sends it and ends ERiC. Returns a result
  * code.
- *   empfaenger  the number of the receiving tax office
- *   meldung     ELSTER_EBILANZ_MELDUNG_BYTES; must hold a text on entry, an empty one will do
- *   xbrl        Latin-1, without an XML declaration; inserted unescaped
- * The flags, the paths and the PIN are those of export 6. */
+ *   empfaenger      the number of the receiving tax office
+ *   datenlieferant  the name of whoever supplies the data
+ *   meldung         ELSTER_EBILANZ_MELDUNG_BYTES; must hold a text on entry, an empty one will do
+ *   xbrl            Latin-1, without an XML declaration; inserted unescaped
+ * The other parameters are those of export 6. */
 int32_t ELSTER_AUFRUF EBilanzVersenden(const char* empfaenger, const char* datenlieferant,
                                        const char* produktversion, ElsterFlag ohneAnzeige,
                                        ElsterFlag testfall, char* meldung, const char* xbrl,
