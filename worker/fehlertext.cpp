@@ -61,7 +61,7 @@ void BloeckeDurchlaufen(string_view xml, string_view endTag, Aktion aktion) {
   }
 }
 
-// Hosts split an entry at "|", so the unused sixth field keeps its place.
+// A host may split an entry at "|", so the unused sixth field keeps its place.
 constexpr std::array<string_view, 9> Regelpruefungseintrag = {
     "Nutzdatenticket",     "Feldidentifikator", "Untersachbereich",
     "Mehrfachzeilenindex", "LfdNrVordruck",     "",

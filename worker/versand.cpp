@@ -64,7 +64,7 @@ int VorgangBearbeitenUndDrucken(const char* dokument, const char* datenartVersio
 bool DatenXmlSchreiben(const char* text, const char* arbeitsverzeichnis) {
   std::array<char, 2000> pfad{};
   if (!PfadSchreiben(pfad.data(), pfad.size(), arbeitsverzeichnis, "Daten.xml")) return false;
-  // Text mode turns each LF into CR LF. Stored copies have always looked like that.
+  // Text mode turns each LF into CR LF. Whatever reads the copies may rely on that.
   std::FILE* datei = std::fopen(pfad.data(), "w");
   if (!datei) return false;
   const std::size_t laenge = std::strlen(text);
