@@ -39,7 +39,7 @@ if(KORVEX_ERIC_IMPORTLIB)
 else()
   # -k drops the @bytes from the names that are looked up in the DLL.
   add_custom_command(OUTPUT ericapi.a DEPENDS ${ERICAPI_DEF}
-                     COMMAND ${CMAKE_DLLTOOL} -k -d ${ERICAPI_DEF} -l ericapi.a)
+                     COMMAND ${CMAKE_DLLTOOL} -k -d ${ERICAPI_DEF} -l ericapi.a VERBATIM)
   add_custom_target(eric_importlib DEPENDS ericapi.a)
   add_dependencies(eric_import eric_importlib)
   target_link_libraries(eric_import INTERFACE ${PROJECT_BINARY_DIR}/ericapi.a)
