@@ -68,7 +68,8 @@ bool DatenXmlSchreiben(const char* text, const char* arbeitsverzeichnis) {
   std::FILE* datei = std::fopen(pfad.data(), "w");
   if (!datei) return false;
   const std::size_t laenge = std::strlen(text);
-  const bool geschrieben = std::fwrite(text, 1, laenge, datei) == laenge;
+  // Wine's fclose returns 0 even when its own last flush fails.
+  const bool geschrieben = std::fwrite(text, 1, laenge, datei) == laenge && std::fflush(datei) == 0;
   return std::fclose(datei) == 0 && geschrieben;
 }
 
