@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <bit>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,9 +27,17 @@ std::string DateiLesen(const std::string& name) {
   return text.str();
 }
 
+// The full path, or an empty text after a failure. The module takes paths in the ANSI code page,
+// so std::filesystem::path::string() will not do: with MinGW it is UTF-8.
 std::string VerzeichnisAnlegen(const std::string& name) {
-  std::filesystem::create_directory(name);
-  return std::filesystem::absolute(name).string();
+  char pfad[MAX_PATH] = {};
+  const DWORD laenge = GetFullPathNameA(name.c_str(), MAX_PATH, pfad, nullptr);
+  if (laenge > 0 && laenge < MAX_PATH &&
+      (CreateDirectoryA(pfad, nullptr) != 0 || GetLastError() == ERROR_ALREADY_EXISTS)) {
+    return pfad;
+  }
+  std::cout << name << ": the working directory cannot be created.\n";
+  return "";
 }
 
 // Needed before every declaration, because each one ends ERiC. No proxy here.
@@ -61,20 +68,27 @@ bool SteuernummerZeigen(const char* land, const char* gedruckt) {
 bool Melden(const std::string& name, const std::string& datentext, const char* zertifikat,
             const char* pin) {
   char meldung[ELSTER_MELDUNG_BYTES] = {};
-  if (!ERiCStarten()) return false;
-  const int32_t code =
-      ELSTER(XMLErzeugenUndVersenden)(OhneAnzeige, Testfall, meldung, datentext.c_str(),
-                                      VerzeichnisAnlegen(name).c_str(), zertifikat, pin);
+  const std::string verzeichnis = VerzeichnisAnlegen(name);
+  if (verzeichnis.empty() || !ERiCStarten()) return false;
+  const int32_t code = ELSTER(XMLErzeugenUndVersenden)(
+      OhneAnzeige, Testfall, meldung, datentext.c_str(), verzeichnis.c_str(), zertifikat, pin);
   return Berichten(name, code, meldung);
 }
 
 bool BilanzSenden(const std::string& xbrl, const char* zertifikat, const char* pin) {
   char meldung[ELSTER_EBILANZ_MELDUNG_BYTES] = {};
-  if (!ERiCStarten()) return false;
+  ElsterFlag datenXmlGeschrieben = 0;  // the export sets it, but never clears it
+  const std::string verzeichnis = VerzeichnisAnlegen("ebilanz");
+  if (verzeichnis.empty() || !ERiCStarten()) return false;
   const int32_t code = ELSTER(EBilanzVersenden)(
       "9198", "Beispiel GmbH", "2026.1", OhneAnzeige, Testfall, meldung, xbrl.c_str(),
-      VerzeichnisAnlegen("ebilanz").c_str(), zertifikat, pin, nullptr);
-  return Berichten("ebilanz", code, meldung);
+      verzeichnis.c_str(), zertifikat, pin, &datenXmlGeschrieben);
+  if (!Berichten("ebilanz", code, meldung)) return false;
+  // The declaration is filed with or without its copy, so a missing one is no reason to send again.
+  std::cout << (datenXmlGeschrieben != 0
+                    ? "ebilanz: its copy is in Daten.xml\n"
+                    : "ebilanz: Daten.xml was NOT written, do not archive it\n");
+  return true;
 }
 
 }  // namespace
