@@ -7,7 +7,6 @@
 
 #include <bit>
 #include <cstring>
-#include <filesystem>
 
 #include "elster.h"
 #include "hilfen.h"
@@ -41,11 +40,18 @@ void ImportUmleiten(HMODULE modul, const string& name, Funktion* ersatz) {
   FAIL() << name << " is not imported";
 }
 
+// The full path, in the ANSI code page as the DLLs take it.
+inline string PfadErmitteln(const char* name) {
+  char pfad[MAX_PATH] = {};
+  EXPECT_LT(GetFullPathNameA(name, MAX_PATH, pfad, nullptr), DWORD{MAX_PATH});
+  return pfad;
+}
+
 class Installation : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(GetModuleHandleA("korvex.dll"), nullptr) << "run each test in a process of its own";
-    ASSERT_TRUE(std::filesystem::create_directory(ordner));
+    ASSERT_TRUE(CreateDirectoryA(ordner.c_str(), nullptr));
     Ablegen("ELSTER.dll", "ELSTER.dll");
     front = LoadLibraryA((ordner + "\\ELSTER.dll").c_str());
     ASSERT_NE(front, nullptr);
@@ -61,8 +67,7 @@ class Installation : public testing::Test {
     return ExportHolen<Funktion>(front, MAKEINTRESOURCEA(ordinal));
   }
 
-  const string ordner = (std::filesystem::current_path() /
-                         testing::UnitTest::GetInstance()->current_test_info()->name())
-                            .string();
+  const string ordner =
+      PfadErmitteln(testing::UnitTest::GetInstance()->current_test_info()->name());
   HMODULE front = nullptr;
 };

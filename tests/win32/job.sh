@@ -2,6 +2,13 @@
 # Run by scripts/win32-run: each test of the DLLs in a process of its own, then the example.
 set -uo pipefail
 
+# The umlauts show up a path that reaches the DLLs in another encoding than the ANSI code page.
+cd "Müller & Söhne" || exit
+
+# A working directory on a full disk. Wine cannot make the link itself.
+mkdir voll && ln -s /dev/full voll/Daten.xml
+trap 'rm -r voll' EXIT
+
 passed=0
 failed=0
 check() {
@@ -23,7 +30,9 @@ dll_test() {
 }
 
 example() {
-  (cd beispiel && wine beispiel.exe) && ls beispiel/{ustva,zm,ebilanz}/{Daten.xml,ElsterPrint_1.pdf}
+  (cd beispiel && wine beispiel.exe) | tee beispiel.txt &&
+    ls beispiel/{ustva,zm,ebilanz}/{Daten.xml,ElsterPrint_1.pdf} &&
+    grep -aq 'its copy is in Daten.xml' beispiel.txt
 }
 
 tests=$(wine dll_tests.exe --gtest_list_tests | tr -d '\r' |

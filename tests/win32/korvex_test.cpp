@@ -52,10 +52,12 @@ class Korvex : public Installation {
                                                         "plugins");
   }
 
-  int Senden() {
+  int Senden() { return Senden("<Elster>\n\xC3\xA4\r\n</Elster>", ordner); }
+
+  int Senden(const string& dokument, const string& verzeichnis) {
     return Export<decltype(ElsterXMLVersenden)>(6)(
-        "Verfahren", "Art", "Art_1", "9.9", 0, 1, meldung.Zeiger(),
-        "<Elster>\n\xC3\xA4\r\n</Elster>", ordner.c_str(), "firma.pfx", pin, &datenXmlFlag);
+        "Verfahren", "Art", "Art_1", "9.9", 0, 1, meldung.Zeiger(), dokument.c_str(),
+        verzeichnis.c_str(), "firma.pfx", pin, &datenXmlFlag);
   }
 
   int Melden(const string& daten, const char* zertifikat = "firma.pfx") {
@@ -101,6 +103,18 @@ TEST_F(Korvex, SendsAReadyDocument) {
             "<Elster><TransferHeader><Testmerker>700000004</Testmerker></TransferHeader>"
             "\r\n\xC3\xA4\r\r\n</Elster>");
   EXPECT_EQ(datenXmlFlag, 1);
+}
+
+// A short text fails only when the runtime's buffer is flushed, a long one in writing.
+TEST_F(Korvex, ClaimsNoCopyOnAFullDisk) {
+  ASSERT_TRUE(std::ofstream("voll\\Daten.xml", std::ios::in)) << "job.sh links it to /dev/full";
+  for (const std::size_t laenge : {10U, 2000U, 100000U}) {
+    SCOPED_TRACE(laenge);
+    datenXmlFlag = 0;
+    EXPECT_EQ(Senden(string(laenge, 'x'), "voll"), 0);
+    EXPECT_EQ(datenXmlFlag, 0);
+    EXPECT_EQ(meldung.Geschrieben(), "");
+  }
 }
 
 TEST_F(Korvex, ReportsAFailedRuleCheck) {
