@@ -2,12 +2,14 @@
  *
  * Calling order
  *   Call from one thread at a time. ERiCEinstellungenSetzen starts ERiC. XMLErzeugenUndVersenden
- *   and EBilanzVersenden end it, whatever their outcome, so start it again after each of them.
- *   ElsterXMLVersenden and ElsterSteuernummerErmitteln need ERiC started and leave it running.
+ *   and EBilanzVersenden end it, with every result but ELSTER_DATENART_UNBEKANNT, so start it again
+ *   after each of them. ElsterXMLVersenden and ElsterSteuernummerErmitteln need ERiC started and
+ *   leave it running.
  *
  * Texts
  *   Every text is zero-terminated, never null, and Latin-1 unless said otherwise. The host owns
  *   every text and buffer; no pointer is kept beyond the call.
+ *   A path is in Windows' ANSI code page, as GetFullPathNameA gives it.
  *
  * Messages
  *   The module's own messages are German, in code page 1252. ERiC's texts arrive byte for byte.
@@ -60,7 +62,7 @@ enum Ordinaltabelle {
 #define ELSTER_FEHLER_SPEICHER 31417001        /* memory ran out */
 #define ELSTER_FEHLER_ZERTIFIKATSPFAD 31417002 /* the keystore path exceeds 999 characters */
 #define ELSTER_FEHLER_MELDEJAHR 31417003       /* a UStVA's "Meldejahr" is no number */
-#define ELSTER_FEHLER_ZMZEILE 31417004         /* the last line is a bare "ZMZeile"; no message */
+#define ELSTER_FEHLER_ZMZEILE 31417004         /* "ZMZeile" is the text's very end; no message */
 #define ELSTER_FEHLER_INTERN 31417005          /* any other failure inside Korvex */
 
 /* 0 is not set; every other value is set. */
